@@ -205,8 +205,7 @@ bool CDisplayVideo::showsStatus(int slot) const
 void CDisplayVideo::slotProcess(int slot)
 {
 #if defined(__linux__)
-    // Named for whoever lists the program's threads.
-    pthread_setname_np(pthread_self(), "wall decoder");
+    pthread_setname_np(pthread_self(), kDecoderThreadName);
 #endif
     CFrameQueue& queue = m_slotQueues[slot];
     try {

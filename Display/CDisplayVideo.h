@@ -63,6 +63,9 @@ public:
     static constexpr std::size_t kSlotQueueFrames = 12;
     // Longer than any gap between two frames of a running stream.
     static constexpr int kSlotIdleMs = 3000;
+    // What a slot's thread is called, for whoever lists the program's
+    // threads.
+    static constexpr const char* kDecoderThreadName = "wall decoder";
     // A live slot emits no new record while this many of its pictures are
     // held (by the wall, or on their way to it), nor while they hold
     // kPixelsInUse pixels (about three full-HD pictures), but always allows

@@ -38,6 +38,7 @@
 //   rss_mib, rss_growth_mib resident memory at the end, and its growth from the 10th
 //                          second to the end (goals: 250 MiB at 704 x 480, 700 MiB at
 //                          1920 x 1080, flat)
+//   rss_after_mib          resident memory once the disconnected wall's decoders ended
 //   disconnect_ms          how long the controller's disconnect takes
 //
 // Run it as it is: without a DISPLAY it starts an Xvfb server of its own, a
@@ -50,6 +51,7 @@
 #include "Common/CFrameInfo.h"
 #include "Connection/CConnectDVR.h"
 #include "CpuClock.h"
+#include "Display/CDisplayVideo.h"
 #include "Display/CDisplayWidget.h"
 #include "Display/CGraphicsView.h"
 #include "Display/CScreen.h"
@@ -97,6 +99,8 @@ const int FPS = 25;
 const int CLIP_FRAMES = 2 * FPS;
 const int KEY_INTERVAL = FPS;
 const int SETTLE_LIMIT_MS = 120000;
+// A wall's decoder slots end kSlotIdleMs after their last frame.
+const int DECODERS_END_LIMIT_MS = 3 * CDisplayVideo::kSlotIdleMs;
 const double MIN_DRAWN_FPS = 20;
 
 bool g_belowMinimum = false;
@@ -364,6 +368,11 @@ void wait(int ms)
     loop.exec();
 }
 
+int wallDecoderThreads()
+{
+    return ProcessFigures::threadsByName().value(QLatin1String(CDisplayVideo::kDecoderThreadName));
+}
+
 // Bare libavcodec and libswscale on one thread: every frame of the loops,
 // twice over, decoded and converted to RGB24 as the engine did before it
 // handed planar pictures to the graphics card. Processor time per frame.
@@ -536,6 +545,15 @@ void BM_CameraWall(benchmark::State& state)
         disconnecting.start();
         controller.disconnect();
         state.counters["disconnect_ms"] = disconnecting.nsecsElapsed() / 1e6;
+        // What the viewer holds once a disconnected wall's decoders have
+        // given their memory back; the floor then neither shares the memory
+        // bus with their ending nor takes fresh pages while they still hold
+        // theirs, which later rounds would otherwise count as the wall's.
+        QElapsedTimer ending;
+        ending.start();
+        while (wallDecoderThreads() > 0 && ending.elapsed() < DECODERS_END_LIMIT_MS)
+            wait(100);
+        state.counters["rss_after_mib"] = ProcessFigures::residentMiB();
 
         // The floor in the same round, under the same load.
         const double floor = floorSecondsPerFrame(size, dvrFrames(sizeIndex)) * 1e6;

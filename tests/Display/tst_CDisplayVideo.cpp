@@ -45,7 +45,7 @@ bool showsPattern(const QImage& image, int index, QString* why = nullptr)
 // The router's decoding threads now running.
 int decoderThreads()
 {
-    return int(threadNames().count(QStringLiteral("wall decoder")));
+    return int(threadNames().count(QLatin1String(CDisplayVideo::kDecoderThreadName)));
 }
 
 QString timeText(quint32 seconds)
