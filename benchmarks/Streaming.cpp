@@ -77,6 +77,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -368,6 +369,20 @@ void wait(int ms)
     loop.exec();
 }
 
+// Runs the event loop until done() or limitMs have passed, looking every
+// stepMs; whether done() came true.
+bool waitUntil(const std::function<bool()>& done, int limitMs, int stepMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() >= limitMs)
+            return false;
+        wait(stepMs);
+    }
+    return true;
+}
+
 int wallDecoderThreads()
 {
     return ProcessFigures::threadsByName().value(QLatin1String(CDisplayVideo::kDecoderThreadName));
@@ -490,9 +505,7 @@ void BM_CameraWall(benchmark::State& state)
     for (auto _ : state) {
         controller.startLive(false);
         // The DVR encodes its loops first; then every screen's first I frame.
-        const qint64 settleStart = clock.elapsed();
-        while (drawn.shownTiles() < CHANNELS && clock.elapsed() - settleStart < SETTLE_LIMIT_MS)
-            wait(500);
+        waitUntil([&drawn] { return drawn.shownTiles() >= CHANNELS; }, SETTLE_LIMIT_MS, 500);
         BusyCores spinners(busy);
         wait(2000);
 
@@ -549,10 +562,9 @@ void BM_CameraWall(benchmark::State& state)
         // given their memory back; the floor then neither shares the memory
         // bus with their ending nor takes fresh pages while they still hold
         // theirs, which later rounds would otherwise count as the wall's.
-        QElapsedTimer ending;
-        ending.start();
-        while (wallDecoderThreads() > 0 && ending.elapsed() < DECODERS_END_LIMIT_MS)
-            wait(100);
+        if (!waitUntil([] { return wallDecoderThreads() == 0; }, DECODERS_END_LIMIT_MS, 100))
+            std::fprintf(stderr, "bench_Streaming: %d wall decoder threads still ran %d ms after the disconnect\n",
+                wallDecoderThreads(), DECODERS_END_LIMIT_MS);
         state.counters["rss_after_mib"] = ProcessFigures::residentMiB();
 
         // The floor in the same round, under the same load.
